@@ -1,54 +1,6 @@
-/*  A program of its own, as it replaces operator new. JUCE's containers call malloc and its kin directly; where the
-    linker can, it sends those calls here too.
-*/
-
+#include "AllocationCounter.h"
 #include "Tests/Support/Audio.h"
 #include "Tests/Support/Processor.h"
-
-#include <cstdlib>
-
-namespace
-{
-thread_local int numAllocations = 0;
-
-template <typename Action>
-int countAllocations (Action&& action)
-{
-    const auto before = numAllocations;
-    action();
-    return numAllocations - before;
-}
-} // namespace
-
-void* operator new (size_t size)
-{
-    ++numAllocations;
-    return std::malloc (size);
-}
-
-void operator delete (void* block) noexcept
-{
-    std::free (block);
-}
-
-void operator delete (void* block, size_t) noexcept
-{
-    std::free (block);
-}
-
-#if KARVENTO_WRAPS_MALLOC
- #define KARVENTO_COUNT_CALLS(function, parameters, arguments)                                                         \
-  extern "C" void* __real_##function parameters;                                                                       \
-  extern "C" void* __wrap_##function parameters;                                                                       \
-  extern "C" void* __wrap_##function parameters                                                                        \
-  {                                                                                                                    \
-   return ++numAllocations, __real_##function arguments;                                                               \
-  }
-
-KARVENTO_COUNT_CALLS (malloc, (size_t size), (size))
-KARVENTO_COUNT_CALLS (calloc, (size_t count, size_t size), (count, size))
-KARVENTO_COUNT_CALLS (realloc, (void* block, size_t size), (block, size))
-#endif
 
 namespace test
 {

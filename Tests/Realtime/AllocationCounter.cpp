@@ -1,0 +1,45 @@
+#include "AllocationCounter.h"
+
+#include <cstdlib>
+
+namespace
+{
+thread_local int numAllocations = 0;
+} // namespace
+
+int test::countAllocations (const std::function<void()>& action)
+{
+    const auto before = numAllocations;
+    action();
+    return numAllocations - before;
+}
+
+void* operator new (size_t size)
+{
+    ++numAllocations;
+    return std::malloc (size);
+}
+
+void operator delete (void* block) noexcept
+{
+    std::free (block);
+}
+
+void operator delete (void* block, size_t) noexcept
+{
+    std::free (block);
+}
+
+#if KARVENTO_WRAPS_MALLOC
+ #define KARVENTO_COUNT_CALLS(function, parameters, arguments)                                                         \
+  extern "C" void* __real_##function parameters;                                                                       \
+  extern "C" void* __wrap_##function parameters;                                                                       \
+  extern "C" void* __wrap_##function parameters                                                                        \
+  {                                                                                                                    \
+   return ++numAllocations, __real_##function arguments;                                                               \
+  }
+
+KARVENTO_COUNT_CALLS (malloc, (size_t size), (size))
+KARVENTO_COUNT_CALLS (calloc, (size_t count, size_t size), (count, size))
+KARVENTO_COUNT_CALLS (realloc, (void* block, size_t size), (block, size))
+#endif
