@@ -52,7 +52,7 @@ namespace
         return (lastStop != text.npos && text[lastStop] == '&') || text.find ("&<") != text.npos;
     }
 
-    /** A binary attribute is decoded into a block of whatever size its value begins with. */
+    /** A binary attribute is decoded into a block of whatever size stands before the dot in its value. */
     bool overstatesItsSize (const juce::String& binaryValue)
     {
         return ! juce::isPositiveAndNotGreaterThan (binaryValue.getIntValue(), binaryValue.length());
@@ -71,9 +71,10 @@ namespace
         for (int i = 0; i < numAttributes; ++i)
         {
             const auto& name = element.getAttributeName (i);
-            const auto isBinary = name.startsWith (binaryPrefix);
+            const auto& value = element.getAttributeValue (i);
+            const auto isBinary = name.startsWith (binaryPrefix) && value.containsChar ('.');
 
-            if (isBinary && overstatesItsSize (element.getAttributeValue (i)))
+            if (isBinary && overstatesItsSize (value))
                 return false;
 
             // Of two with one name, the first is loaded but the second is saved: the project would lose its value.

@@ -11,7 +11,8 @@ add_subdirectory("${KARVENTO_JUCE_DIR}" juce EXCLUDE_FROM_ALL SYSTEM)
 add_library(karvento_juce_settings INTERFACE)
 add_library(karvento::juce_settings ALIAS karvento_juce_settings)
 
-target_compile_definitions(karvento_juce_settings INTERFACE JUCE_USE_CURL=0 JUCE_WEB_BROWSER=0)
+target_compile_definitions(karvento_juce_settings INTERFACE
+    JUCE_DISABLE_JUCE_VERSION_PRINTING=1 JUCE_USE_CURL=0 JUCE_WEB_BROWSER=0)
 
 # Debian's JUCE comes without its copies of these libraries.
 if(NOT EXISTS "${KARVENTO_JUCE_DIR}/modules/juce_graphics/image_formats/pnglib/png.c")

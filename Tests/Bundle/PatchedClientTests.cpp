@@ -1,4 +1,4 @@
-/*  What our patches to JUCE's VST3 client bring about. */
+/*  What our patches to JUCE bring about. */
 
 #include "Tests/Support/Audio.h"
 #include "Tests/Support/Factory.h"
@@ -33,6 +33,14 @@ TEST (PatchedClient, TakesABlockLargerThanAnnounced)
     auto block = bursts (2);
     plugin.process (block);
     EXPECT_TRUE (sameBits (block, ReferenceCompressor (48000.0, 50.0f).process (bursts (2))));
+}
+
+TEST (PatchedClient, LimitsAValueWhoseExponentOverflowsAnInt)
+{
+    host::HostedPlugin plugin (getBundle());
+    plugin.setState (toBlock (stateWithValue ("1e4294967297")));
+
+    EXPECT_EQ (plugin.getDryWetPercent(), 100.0f);
 }
 
 TEST (PatchedClient, KeepsTheValueOfAStateWhoseBypassDataIsDamaged)

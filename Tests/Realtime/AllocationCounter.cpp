@@ -30,6 +30,22 @@ void operator delete (void* block, size_t) noexcept
     std::free (block);
 }
 
+// The standard library's array forms call those above, but the sanitizer's don't.
+void* operator new[] (size_t size)
+{
+    return operator new (size);
+}
+
+void operator delete[] (void* block) noexcept
+{
+    operator delete (block);
+}
+
+void operator delete[] (void* block, size_t) noexcept
+{
+    operator delete (block);
+}
+
 #if KARVENTO_WRAPS_MALLOC
  #define KARVENTO_COUNT_CALLS(function, parameters, arguments)                                                         \
   extern "C" void* __real_##function parameters;                                                                       \

@@ -31,11 +31,17 @@ namespace
         return juce::String::repeatedString (text, count).toStdString();
     }
 
-    /** A Windows thread has no more stack than this. */
+    // A Windows thread has 1 MiB of stack. The sanitizer's frames are several times as large as ordinary ones.
+#ifdef __SANITIZE_ADDRESS__
+    constexpr size_t stackSize = 4 << 20;
+#else
+    constexpr size_t stackSize = 1 << 20;
+#endif
+
     struct SmallStackLoader final : juce::Thread
     {
         SmallStackLoader (KarventoAudioProcessor& p, const std::string& s)
-            : Thread ("Loader", 1 << 20),
+            : Thread ("Loader", stackSize),
               processor (p),
               state (s)
         {
@@ -213,7 +219,7 @@ TEST (OddState, NeverCrashesOrLeavesTheRangeHoweverItIsDamaged)
 
         KarventoAudioProcessor reopened;
         load (reopened, save (processor));
-        ASSERT_EQ (getDryWet (reopened), value) << testing::PrintToString (state);
+        ASSERT_EQ (getDryWet (reopened), value) << testing::PrintToString (std::pair (state, save (processor)));
     }
 
     EXPECT_GT (numLoaded, 1000) << "the damage is too heavy to get past the parser";
