@@ -5,6 +5,9 @@
 namespace host
 {
 
+/** Whether there is a display to put a window on. Call this before anything else touches the desktop. */
+bool connectToDisplay();
+
 /** A window on the desktop that shows the plug-in's editor for as long as it lives. Message thread only. */
 class EditorWindow final : public juce::DocumentWindow
 {

@@ -45,7 +45,7 @@ namespace
 
     void showEditor (HostedPlugin& plugin, const Clip& input)
     {
-        if (juce::Desktop::getInstance().isHeadless())
+        if (! connectToDisplay())
             throw Failure ("--editor needs a display, and there is none");
 
         const AudioLoop loop (plugin, input);
