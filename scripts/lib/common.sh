@@ -152,6 +152,13 @@ build()
         { cat "$root/build/$preset/build.log" >&2; fail "could not build '$preset'"; }
 }
 
+# with_display COMMAND...: runs it on a virtual screen of its own, even on a desktop, as the tests move the mouse.
+with_display()
+{
+    install_packages xvfb xauth
+    xvfb-run --auto-servernum --server-args='-screen 0 1280x800x24 -noreset' "$@"
+}
+
 # bundle_of PRESET: where its build leaves KARVENTO.vst3.
 bundle_of()
 {
