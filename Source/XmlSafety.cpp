@@ -43,6 +43,14 @@ namespace
         return text.find ("<!DOCTYPE") != text.npos;
     }
 
+    /** The parser loops for ever on a processing instruction that is followed by text. We write only the declaration.
+     */
+    bool hasProcessingInstruction (std::string_view text)
+    {
+        const auto last = text.rfind ("<?");
+        return last != text.npos && last != text.find ('<');
+    }
+
     /** The parser skips the semicolon of "&#x41;" without looking, even where the text ends before it. It also parses
         what stands between "&<" and the next semicolon as a text of its own, which can end in the same way.
     */
@@ -88,7 +96,8 @@ namespace
 
 bool isSafeToParse (std::string_view text)
 {
-    return isUtf8 (text) && isShallow (text) && ! hasDocumentType (text) && ! hasUnfinishedReference (text);
+    return isUtf8 (text) && isShallow (text) && ! hasDocumentType (text) && ! hasProcessingInstruction (text)
+           && ! hasUnfinishedReference (text);
 }
 
 bool isSafeToConvert (const juce::XmlElement& element)

@@ -189,6 +189,7 @@ TEST (OddState, IsIgnoredIfItWouldOverflowTheStack)
 TEST (OddState, IsIgnoredIfItWouldMisleadTheParser)
 {
     expectIgnored ({ { "ends in a reference", wrapped ("<Parameters a='&#x41") },
+                     { "text after an instruction", stateWithChildren ("<?a?>b") },
                      { "markup in a reference", stateWithChildren ("&<a b='12345678&#x41;") },
                      { "ends in a character", wrapped ("<Parameters a='\xf0") },
                      { "an attribute twice", stateWithChildren ("<PARAM id='drywet' value='1' id='other'/>") },
