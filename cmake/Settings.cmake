@@ -1,6 +1,7 @@
 # The build's options, and the compiler settings that hold for every target.
 
-option(KARVENTO_DEVELOPMENT "Also build the tools, the tests and the benchmarks" ON)
+option(KARVENTO_DEVELOPMENT "Also build the tools and the tests" ON)
+option(KARVENTO_BENCHMARKS "Build the benchmarks with them" ON)
 option(KARVENTO_SANITIZE "Build everything with AddressSanitizer and UBSan" OFF)
 option(KARVENTO_WARNINGS_AS_ERRORS "Fail on a warning in one of our own files (GCC and Clang)" OFF)
 
