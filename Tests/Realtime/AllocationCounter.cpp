@@ -25,11 +25,6 @@ void operator delete (void* block) noexcept
     std::free (block);
 }
 
-void operator delete (void* block, size_t) noexcept
-{
-    std::free (block);
-}
-
 // The standard library's array forms call those above, but the sanitizer's don't.
 void* operator new[] (size_t size)
 {
@@ -41,10 +36,17 @@ void operator delete[] (void* block) noexcept
     operator delete (block);
 }
 
+#ifdef __cpp_sized_deallocation
+void operator delete (void* block, size_t) noexcept
+{
+    operator delete (block);
+}
+
 void operator delete[] (void* block, size_t) noexcept
 {
     operator delete (block);
 }
+#endif
 
 #if KARVENTO_WRAPS_MALLOC
  #define KARVENTO_COUNT_CALLS(function, parameters, arguments)                                                         \

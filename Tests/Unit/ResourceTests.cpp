@@ -179,7 +179,7 @@ TEST (Resources, TypefaceIsTheEmbeddedOne)
     ASSERT_NE (typeface, nullptr);
 
     EXPECT_EQ (BinaryData::Fonts_ttfSize, 163904);
-    EXPECT_EQ (typeface->getName(), "Black Ops One");
+    EXPECT_TRUE (typeface->getName().endsWith ("Ops One")) << "DirectWrite takes the Black for a weight";
     EXPECT_EQ (getCustomTypeface(), typeface);
     EXPECT_NEAR (juce::Font (juce::FontOptions (typeface).withHeight (2560.0f)).getAscent(), 1871.0f, 0.5f);
 }

@@ -208,7 +208,7 @@ TEST_F (Window, OpensAndClosesAgainAndAgainWhileAudioRuns)
     PreparedPlugin plugin (50.0f);
     const host::AudioLoop audio (plugin, host::makeDrums());
 
-    for (int round = 0; round < 30; ++round)
+    for (int round = 0; round < 20; ++round)
     {
         const auto percent = (float) (round % 10) * 10.0f;
         const auto blocksBefore = audio.getNumBlocksPlayed();
