@@ -1,10 +1,12 @@
-/*  The aim: in blocks of 512, a loud stereo frame costs at most 1.5 times the one logarithm and one power that it can't
-    do without, and about the same in blocks of any usual size. Compare the columns "frame".
+/*  The aim: in blocks of 512, a loud stereo frame costs at most 1.5 times the one logarithm plus one power that it
+   can't do without, and about the same in blocks of any usual size. Compare the columns "frame".
 */
 
 #include "Tests/Support/Processor.h"
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 namespace
 {
@@ -28,49 +30,64 @@ void reportTimePerFrame (benchmark::State& state)
     state.counters["frame"] = Counter (numFrames, Counter::kIsIterationInvariantRate | Counter::kInvert);
 }
 
-/** Neither call waits for the other's result, so this is the least that the two can cost. */
-void logarithmAndPower (benchmark::State& state)
+/** No call waits for another's result, so this is the least that a function can cost. */
+template <typename Function>
+void callForEachFrame (benchmark::State& state, Function function)
 {
-    const auto audio = loudNoise();
-    const auto* left = audio.getReadPointer (0);
-    const auto* right = audio.getReadPointer (1);
+    const auto input = loudNoise();
+    const auto* samples = input.getReadPointer (0);
+    std::vector<float> results (numFrames);
 
     for ([[maybe_unused]] auto iteration : state)
     {
-        for (int frame = 0; frame < numFrames; ++frame)
-        {
-            benchmark::DoNotOptimize (std::log10 (std::abs (left[frame])));
-            benchmark::DoNotOptimize (std::pow (10.0f, -std::abs (right[frame])));
-        }
+        std::transform (samples, samples + numFrames, results.begin(), function);
+        benchmark::DoNotOptimize (results.data());
+        benchmark::ClobberMemory();
     }
 
     reportTimePerFrame (state);
 }
 
+void logarithm (benchmark::State& state)
+{
+    callForEachFrame (state, [] (float sample) { return std::log10 (std::abs (sample)); });
+}
+
+void power (benchmark::State& state)
+{
+    callForEachFrame (state, [] (float sample) { return std::pow (10.0f, -std::abs (sample)); });
+}
+
+/** Timed by hand, to leave out putting the input back. */
 void processInBlocksOf (benchmark::State& state)
 {
     const auto blockSize = (int) state.range (0);
     const auto input = loudNoise();
-    juce::AudioBuffer<float> block (input.getNumChannels(), blockSize);
+    auto audio = input;
+    std::vector<juce::AudioBuffer<float>> blocks;
     juce::MidiBuffer midi;
+
+    for (int start = 0; start < numFrames; start += blockSize)
+        blocks.emplace_back (audio.getArrayOfWritePointers(), audio.getNumChannels(), start, blockSize);
 
     KarventoAudioProcessor processor;
     test::prepare (processor, 50.0f);
 
     for ([[maybe_unused]] auto iteration : state)
     {
-        for (int start = 0; start < numFrames; start += blockSize)
-        {
-            for (int channel = 0; channel < block.getNumChannels(); ++channel)
-                block.copyFrom (channel, 0, input, channel, start, blockSize);
+        audio.makeCopyOf (input, true);
+        const auto began = std::chrono::steady_clock::now();
 
+        for (auto& block : blocks)
             processor.processBlock (block, midi);
-        }
+
+        state.SetIterationTime (std::chrono::duration<double> (std::chrono::steady_clock::now() - began).count());
     }
 
     reportTimePerFrame (state);
 }
 
-BENCHMARK (logarithmAndPower)->Unit (benchmark::kMicrosecond);
-BENCHMARK (processInBlocksOf)->RangeMultiplier (2)->Range (64, 4096)->Unit (benchmark::kMicrosecond);
+BENCHMARK (logarithm)->Unit (benchmark::kMicrosecond);
+BENCHMARK (power)->Unit (benchmark::kMicrosecond);
+BENCHMARK (processInBlocksOf)->RangeMultiplier (2)->Range (64, 4096)->UseManualTime()->Unit (benchmark::kMicrosecond);
 } // namespace

@@ -1,5 +1,6 @@
 #include "Compressor.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace karvento
@@ -15,30 +16,31 @@ namespace
     constexpr float kneeStartDb = thresholdDb - kneeWidthDb / 2.0f;
     constexpr float kneeEndDb = thresholdDb + kneeWidthDb / 2.0f;
 
-    float peakOfFrame (const AudioChunk& chunk, size_t frame)
+    /** One infinite level would leave the envelope infinite, and the wet signal silent, for good. */
+    float magnitudeIfFinite (float sample)
     {
-        auto peak = 0.0f;
+        const auto magnitude = std::abs (sample);
+        return magnitude <= std::numeric_limits<float>::max() ? magnitude : 0.0f;
+    }
+
+    void findPeaks (const AudioChunk& chunk, std::span<float> peaks)
+    {
+        // Far below silenceDb, but with a logarithm, which zero lacks.
+        constexpr auto smallestPeak = 1.0e-10f;
+        std::ranges::fill (peaks, smallestPeak);
 
         for (const auto* channel : chunk.channels)
-        {
-            // One infinite level would leave the envelope infinite, and the wet signal silent, for good.
-            const auto magnitude = std::abs (channel[chunk.start + frame]);
-            peak = std::max (peak, std::isfinite (magnitude) ? magnitude : 0.0f);
-        }
-
-        return peak;
+            for (size_t frame = 0; frame < chunk.numFrames; ++frame)
+                peaks[frame] = juce::jmax (peaks[frame], magnitudeIfFinite (channel[chunk.start + frame]));
     }
 
     float gainReductionDb (float envelopeDb)
     {
-        if (envelopeDb <= kneeStartDb)
-            return 0.0f;
+        const auto intoKneeDb = juce::jmax (0.0f, envelopeDb - kneeStartDb);
+        const auto inKneeDb = ((intoKneeDb * intoKneeDb) * slope) / (2.0f * kneeWidthDb);
+        const auto aboveKneeDb = (envelopeDb - thresholdDb) * slope;
 
-        if (envelopeDb >= kneeEndDb)
-            return (envelopeDb - thresholdDb) * slope;
-
-        const auto intoKneeDb = envelopeDb - kneeStartDb;
-        return ((intoKneeDb * intoKneeDb) * slope) / (2.0f * kneeWidthDb);
+        return envelopeDb < kneeEndDb ? inKneeDb : aboveKneeDb;
     }
 } // namespace
 
@@ -50,11 +52,17 @@ float smoothingCoefficient (double sampleRate, double timeMs)
 
 void detectLevelsDb (const AudioChunk& chunk, std::span<float> levelsDb)
 {
-    for (size_t frame = 0; frame < chunk.numFrames; ++frame)
-        levelsDb[frame] = juce::Decibels::gainToDecibels (peakOfFrame (chunk, frame), silenceDb);
+    findPeaks (chunk, levelsDb);
+
+    // This is juce::Decibels::gainToDecibels() to the bit, in two loops so that neither has a branch.
+    for (auto& value : levelsDb)
+        value = std::log10 (value);
+
+    for (auto& value : levelsDb)
+        value = juce::jmax (silenceDb, value * 20.0f);
 }
 
-void followEnvelopeDb (std::span<float> levelsDb, float& envelopeDb, float attackCoeff, float releaseCoeff)
+float followEnvelopeDb (std::span<float> levelsDb, float envelopeDb, float attackCoeff, float releaseCoeff)
 {
     for (auto& levelDb : levelsDb)
     {
@@ -62,6 +70,8 @@ void followEnvelopeDb (std::span<float> levelsDb, float& envelopeDb, float attac
         envelopeDb = coeff * envelopeDb + (1.0f - coeff) * levelDb;
         levelDb = envelopeDb;
     }
+
+    return envelopeDb;
 }
 
 void applyGainCurve (std::span<float> sideChain)
@@ -69,19 +79,29 @@ void applyGainCurve (std::span<float> sideChain)
     const auto makeupGain = juce::Decibels::decibelsToGain (makeupDb);
 
     for (auto& value : sideChain)
-        value = juce::Decibels::decibelsToGain (-gainReductionDb (value), silenceDb) * makeupGain;
+        value = -gainReductionDb (value);
+
+    for (auto& value : sideChain)
+        value = juce::Decibels::decibelsToGain (value, silenceDb) * makeupGain;
 }
 
-void mixDryAndWet (const AudioChunk& chunk, std::span<const float> gains, juce::SmoothedValue<float>& wetShare)
+void readRamp (juce::SmoothedValue<float>& ramp, std::span<float> values)
 {
-    for (size_t frame = 0; frame < chunk.numFrames; ++frame)
-    {
-        const auto mix = wetShare.getNextValue();
-        const auto dryGain = 1.0f - mix;
-        const auto wetGain = gains[frame] * mix;
+    if (ramp.isSmoothing())
+        std::ranges::generate (values, [&] { return ramp.getNextValue(); });
+    else
+        std::ranges::fill (values, ramp.getTargetValue());
+}
 
-        for (auto* channel : chunk.channels)
+void mixDryAndWet (const AudioChunk& chunk, std::span<const float> gains, std::span<const float> wetShares)
+{
+    for (auto* channel : chunk.channels)
+    {
+        for (size_t frame = 0; frame < chunk.numFrames; ++frame)
         {
+            const auto dryGain = 1.0f - wetShares[frame];
+            const auto wetGain = gains[frame] * wetShares[frame];
+
             auto& sample = channel[chunk.start + frame];
             sample = sample * dryGain + sample * wetGain;
         }

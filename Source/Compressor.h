@@ -11,8 +11,8 @@
                 +--------------------------------------> dry/wet mix --> output
 
     Each block is one pass over a chunk of audio. The side chain, one value for each frame, is handed from pass to
-    pass in place. Loops this small let the processor overlap successive logarithms and powers, which it can't do in
-    one loop that waits for the envelope.
+    pass in place. Loops this small can be vectorised, or let the CPU overlap successive logarithms and powers, which
+    it can't do in one loop that waits for the envelope.
 
     The order of every operation is part of the sound: old projects must render to the same bits.
 */
@@ -36,13 +36,16 @@ float smoothingCoefficient (double sampleRate, double timeMs);
 /** Gives each frame the level of its loudest channel. Samples that aren't finite don't count. */
 void detectLevelsDb (const AudioChunk&, std::span<float> levelsDb);
 
-/** Replaces each level with the envelope that follows it. envelopeDb carries over to the next chunk. */
-void followEnvelopeDb (std::span<float> levelsDb, float& envelopeDb, float attackCoeff, float releaseCoeff);
+/** Replaces each level with the envelope that follows it. Returns where the envelope ends, for the next chunk. */
+float followEnvelopeDb (std::span<float> levelsDb, float envelopeDb, float attackCoeff, float releaseCoeff);
 
 /** Replaces each envelope value in decibels with the linear gain of the wet signal, make-up included. */
 void applyGainCurve (std::span<float> sideChain);
 
-/** Cross-fades each frame between itself and its compressed self, moving the ramp on by one step a frame. */
-void mixDryAndWet (const AudioChunk&, std::span<const float> gains, juce::SmoothedValue<float>& wetShare);
+/** Moves the ramp on by one step for each value. */
+void readRamp (juce::SmoothedValue<float>& ramp, std::span<float> values);
+
+/** Cross-fades each frame between itself and its compressed self. */
+void mixDryAndWet (const AudioChunk&, std::span<const float> gains, std::span<const float> wetShares);
 
 } // namespace karvento

@@ -14,7 +14,7 @@ constexpr double dryWetRampSeconds = 0.03;
 constexpr float meterFallSeconds = 0.3f;
 
 /** Blocks of any size are worked through in chunks of this many frames, whose side chain fits on the stack. */
-constexpr int maxChunkFrames = 256;
+constexpr int maxChunkFrames = 512;
 } // namespace
 
 KarventoAudioProcessor::KarventoAudioProcessor()
@@ -78,13 +78,15 @@ float KarventoAudioProcessor::getWetShare() const
 
 void KarventoAudioProcessor::compress (const karvento::AudioChunk& chunk)
 {
-    std::array<float, maxChunkFrames> storage;
-    const auto sideChain = std::span { storage }.first (chunk.numFrames);
+    std::array<float, maxChunkFrames> sideChainStorage, wetShareStorage;
+    const auto sideChain = std::span { sideChainStorage }.first (chunk.numFrames);
+    const auto wetShares = std::span { wetShareStorage }.first (chunk.numFrames);
 
     karvento::detectLevelsDb (chunk, sideChain);
-    karvento::followEnvelopeDb (sideChain, envelopeDb, attackCoeff, releaseCoeff);
+    envelopeDb = karvento::followEnvelopeDb (sideChain, envelopeDb, attackCoeff, releaseCoeff);
     karvento::applyGainCurve (sideChain);
-    karvento::mixDryAndWet (chunk, sideChain, dryWet);
+    karvento::readRamp (dryWet, wetShares);
+    karvento::mixDryAndWet (chunk, sideChain, wetShares);
 }
 
 void KarventoAudioProcessor::updateOutputMeter (const juce::AudioBuffer<float>& buffer)

@@ -15,6 +15,9 @@ if(MSVC)
     add_compile_options(/fp:precise)
 else()
     add_compile_options(-ffp-contract=off)
+
+    # This changes no result, and is Clang's default. Without it GCC won't vectorise the gain curve.
+    set_property(SOURCE Source/Compressor.cpp APPEND PROPERTY COMPILE_OPTIONS -fno-trapping-math)
 endif()
 
 # A plug-in can't count on the host having installed our version of the runtime.

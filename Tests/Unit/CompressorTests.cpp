@@ -30,7 +30,7 @@ namespace
 
 TEST (Compressor, GivesTheReferencesBitsHoweverTheAudioIsCut)
 {
-    const std::vector<int> cuts[] { { 1 }, { 512 }, { 255, 0, 257, 3, 1024 }, { 20000 } };
+    const std::vector<int> cuts[] { { 1 }, { 512 }, { 511, 0, 513, 3, 1024 }, { 20000 } };
 
     for (const auto sampleRate : { 44100.0, 48000.0, 192000.0 })
     {
