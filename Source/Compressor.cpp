@@ -34,6 +34,7 @@ namespace
                 peaks[frame] = juce::jmax (peaks[frame], magnitudeIfFinite (channel[chunk.start + frame]));
     }
 
+    /** Both stretches are worked out and one is chosen, which can be vectorised. Below the knee the first is 0. */
     float gainReductionDb (float envelopeDb)
     {
         const auto intoKneeDb = juce::jmax (0.0f, envelopeDb - kneeStartDb);

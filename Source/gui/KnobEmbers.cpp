@@ -29,6 +29,12 @@ namespace
 
     constexpr float negligibleOpacity = 0.004f;
 
+    constexpr float haloBaseRadius = 13.0f;
+    constexpr float haloRadiusPerSize = 3.0f;
+    constexpr float coreRadiusPerSize = 0.55f;
+    constexpr float minCoreRadiusPx = 0.55f;
+    constexpr float coreOpacityBoost = 1.15f;
+
     /** Somewhere under the label, on its way up. */
     Ember makeEmber (juce::Random& random)
     {
@@ -69,7 +75,7 @@ namespace
 
     void drawHalo (juce::Graphics& g, juce::Point<float> position, float size, float unit, float opacity)
     {
-        const auto radius = (size * 3.0f + 13.0f) * unit;
+        const auto radius = (size * haloRadiusPerSize + haloBaseRadius) * unit;
         const auto amber = [opacity] (float share) { return accentColour.withAlpha (share * opacity); };
 
         fillGlow (g, position, radius, amber (0.55f),
@@ -78,10 +84,9 @@ namespace
 
     void drawCore (juce::Graphics& g, juce::Point<float> position, float size, float unit, float opacity)
     {
-        constexpr auto minRadiusPixels = 0.55f;
-        const auto radius = std::max (unit * size * 0.55f, minRadiusPixels);
+        const auto radius = std::max (unit * size * coreRadiusPerSize, minCoreRadiusPx);
 
-        g.setColour (coreColour.withAlpha (std::min (opacity * 1.15f, 1.0f)));
+        g.setColour (coreColour.withAlpha (std::min (opacity * coreOpacityBoost, 1.0f)));
         g.fillEllipse (squareAround (position, radius));
     }
 } // namespace

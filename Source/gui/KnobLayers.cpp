@@ -102,8 +102,10 @@ namespace
     }
 
     /** The light is painted into the ring that stands still, so that only the grain turns. */
-    void
-    drawRings (juce::Graphics& g, const KnobGeometry& knob, const KarventoLookAndFeel::ScaledImages& images, float pos)
+    void drawRings (juce::Graphics& g,
+                    const KnobGeometry& knob,
+                    const KarventoLookAndFeel::ScaledImages& images,
+                    float pos)
     {
         const auto placement = placeAt (knob, cornerOfCentredSquare (knob, knob.unit * design::ringDiameter));
         const auto turn = juce::degreesToRadians ((pos - 0.5f) * design::sweepDegrees);

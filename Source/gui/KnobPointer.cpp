@@ -64,8 +64,9 @@ namespace
     }
 
     /** The logical bounds of both frames, once they are turned. */
-    juce::Rectangle<float>
-    getPointerBounds (const juce::Array<juce::Image>& frames, const KnobGeometry& knob, float pos)
+    juce::Rectangle<float> getPointerBounds (const juce::Array<juce::Image>& frames,
+                                             const KnobGeometry& knob,
+                                             float pos)
     {
         const PointerPose pose (pos);
         juce::Rectangle<float> bounds;
