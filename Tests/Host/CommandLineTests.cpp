@@ -32,8 +32,9 @@ namespace
             juce::ChildProcess process;
             EXPECT_TRUE (process.start (command));
 
-            const auto output = process.readAllProcessOutput().removeCharacters ("\r");
+            // Waiting comes first: on Windows, JUCE can miss the last output of a process that ends while it reads.
             EXPECT_TRUE (process.waitForProcessToFinish (30000));
+            const auto output = process.readAllProcessOutput().removeCharacters ("\r");
             return { process.getExitCode(), output.toStdString() };
         }
 
