@@ -16,8 +16,10 @@ if(MSVC)
 else()
     add_compile_options(-ffp-contract=off)
 
-    # This changes no result, and is Clang's default. Without it GCC won't vectorise the gain curve.
-    set_property(SOURCE Source/Compressor.cpp APPEND PROPERTY COMPILE_OPTIONS -fno-trapping-math)
+    # Neither changes a result. Without the first, which is Clang's default, GCC won't vectorise the gain curve; the
+    # second spares a jump on the way to each logarithm and power.
+    set_property(SOURCE Source/Compressor.cpp APPEND PROPERTY COMPILE_OPTIONS
+        -fno-trapping-math $<$<PLATFORM_ID:Linux>:-fno-plt>)
 endif()
 
 # A plug-in can't count on the host having installed our version of the runtime.
